@@ -1,0 +1,109 @@
+#include "bridge/Jni.h"
+
+#include "text/StrUtils.h"
+#include "text/Unicode.h"
+
+JavaVM* VM = nullptr;
+
+namespace jni {
+namespace {
+
+template <class Id>
+Id lookUp(JNIEnv* env, Id (JNIEnv::*find)(jclass, const char*, const char*), jclass type, const char* name,
+          const char* signature) {
+    if (type == nullptr) return nullptr;
+    Id id = (env->*find)(type, name, signature);
+    return threw(env) ? nullptr : id;
+}
+
+}  // namespace
+
+JNIEnv* currentEnv() {
+    void* env = nullptr;
+    if (VM == nullptr || VM->GetEnv(&env, JNI_VERSION_1_6) != JNI_OK) return nullptr;
+    return static_cast<JNIEnv*>(env);
+}
+
+bool threw(JNIEnv* env) {
+    if (env->ExceptionCheck() == JNI_FALSE) return false;
+    env->ExceptionClear();
+    return true;
+}
+
+void GlobalDeleter::operator()(jobject reference) const {
+    if (JNIEnv* env = currentEnv()) env->DeleteGlobalRef(reference);
+}
+
+Local own(JNIEnv* env, jobject answer) { return {threw(env) ? nullptr : answer, {env}}; }
+
+LocalClass asClass(Local object) { return {static_cast<jclass>(object.release()), object.get_deleter()}; }
+
+Global keep(JNIEnv* env, jobject object) { return Global(object != nullptr ? env->NewGlobalRef(object) : nullptr); }
+
+LocalClass findClass(JNIEnv* env, const char* name) { return asClass(own(env, env->FindClass(name))); }
+
+jmethodID methodId(JNIEnv* env, jclass type, const char* name, const char* signature) {
+    return lookUp(env, &JNIEnv::GetMethodID, type, name, signature);
+}
+
+jmethodID staticMethodId(JNIEnv* env, jclass type, const char* name, const char* signature) {
+    return lookUp(env, &JNIEnv::GetStaticMethodID, type, name, signature);
+}
+
+jmethodID methodOf(JNIEnv* env, jobject object, const char* name, const char* signature) {
+    if (object == nullptr) return nullptr;
+    return methodId(env, asClass(own(env, env->GetObjectClass(object))).get(), name, signature);
+}
+
+Local staticObjectField(JNIEnv* env, const char* className, const char* name, const char* signature) {
+    const LocalClass type = findClass(env, className);
+    jfieldID field = lookUp(env, &JNIEnv::GetStaticFieldID, type.get(), name, signature);
+    return own(env, field != nullptr ? env->GetStaticObjectField(type.get(), field) : nullptr);
+}
+
+jint staticIntField(JNIEnv* env, const char* className, const char* name) {
+    const LocalClass type = findClass(env, className);
+    jfieldID field = lookUp(env, &JNIEnv::GetStaticFieldID, type.get(), name, "I");
+    return field != nullptr ? env->GetStaticIntField(type.get(), field) : 0;
+}
+
+jint registerNatives(JNIEnv* env, jclass type, const JNINativeMethod* methods, jint count) {
+    const jint result = env->RegisterNatives(type, methods, count);
+    threw(env);
+    return result;
+}
+
+Local newString(JNIEnv* env, const char* utf8) {
+    const StrUtils text(utf8);
+    return own(env, env->NewString(reinterpret_cast<const jchar*>(text.text_WCHAR_T.data()),
+                                   static_cast<jsize>(text.text_WCHAR_T.size())));
+}
+
+std::string toUtf8(JNIEnv* env, jobject string) {
+    if (string == nullptr) return {};
+    auto* text = static_cast<jstring>(string);
+    const jsize length = env->GetStringLength(text);
+    std::u16string units(static_cast<size_t>(length), 0);
+    env->GetStringRegion(text, 0, length, reinterpret_cast<jchar*>(units.data()));
+
+    std::string bytes(3 * units.size(), 0);
+    char* out = bytes.data();
+    for (const char16_t* rest = units.c_str(); *rest != 0;) {
+        const char32_t code = unicode::takeUtf16(rest);
+        out = unicode::putUtf8(out, unicode::isCharacter(code) ? code : unicode::REPLACEMENT);
+    }
+    bytes.resize(static_cast<size_t>(out - bytes.data()));
+    return bytes;
+}
+
+bool callBoolean(JNIEnv* env, jobject object, jmethodID method) {
+    if (object == nullptr || method == nullptr) return false;
+    const jboolean answer = env->CallBooleanMethod(object, method);
+    return !threw(env) && answer != JNI_FALSE;
+}
+
+Local callGetter(JNIEnv* env, jobject object, const char* name, const char* signature) {
+    return callObject(env, object, methodOf(env, object, name, signature));
+}
+
+}  // namespace jni
