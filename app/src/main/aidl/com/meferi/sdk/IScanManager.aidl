@@ -1,0 +1,7 @@
+package com.meferi.sdk;
+
+/** The scanner's switch. */
+interface IScanManager {
+    boolean getScanEnable();
+    void setScanEnable(boolean enabled);
+}
