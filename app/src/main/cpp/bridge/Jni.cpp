@@ -1,5 +1,7 @@
 #include "bridge/Jni.h"
 
+#include <algorithm>
+
 #include "text/StrUtils.h"
 #include "text/Unicode.h"
 
@@ -83,16 +85,27 @@ std::string toUtf8(JNIEnv* env, jobject string) {
     if (string == nullptr) return {};
     auto* text = static_cast<jstring>(string);
     const jsize length = env->GetStringLength(text);
-    std::u16string units(static_cast<size_t>(length), 0);
-    env->GetStringRegion(text, 0, length, reinterpret_cast<jchar*>(units.data()));
 
-    std::string bytes(3 * units.size(), 0);
-    char* out = bytes.data();
-    for (const char16_t* rest = units.c_str(); *rest != 0;) {
-        const char32_t code = unicode::takeUtf16(rest);
-        out = unicode::putUtf8(out, unicode::isCharacter(code) ? code : unicode::REPLACEMENT);
+    // Through the stack, piece by piece: an ordinary barcode then costs no allocation.
+    constexpr jsize PIECE = 256;
+    char16_t units[PIECE + 1];
+    char piece[3 * PIECE];
+    std::string bytes;
+    for (jsize start = 0, count = 0; start < length; start += count) {
+        count = std::min(PIECE, length - start);
+        env->GetStringRegion(text, start, count, reinterpret_cast<jchar*>(units));
+        if (count == PIECE && unicode::isHighSurrogate(units[count - 1])) --count;
+        units[count] = 0;
+
+        const char16_t* rest = units;
+        char* out = piece;
+        while (*rest != 0) {
+            const char32_t code = unicode::takeUtf16(rest);
+            out = unicode::putUtf8(out, unicode::isCharacter(code) ? code : unicode::REPLACEMENT);
+        }
+        bytes.append(piece, static_cast<size_t>(out - piece));
+        if (rest != units + count) break;
     }
-    bytes.resize(static_cast<size_t>(out - bytes.data()));
     return bytes;
 }
 

@@ -49,7 +49,7 @@ void StrUtils::set_WCHAR_T(const WCHAR_T* text) {
 }
 
 void StrUtils::char_to_wchar_t(const std::string& text) {
-    text_wchar_t.resize(text.size());
+    text_wchar_t = std::wstring(text.size(), 0);
     wchar_t* out = text_wchar_t.data();
     for (const char* rest = text.c_str(); *rest != 0;) {
         const char32_t code = unicode::takeUtf8(rest, unicode::Overlong::Rejected);
@@ -60,14 +60,15 @@ void StrUtils::char_to_wchar_t(const std::string& text) {
 }
 
 void StrUtils::wchar_t_to_WCHAR_T(const std::wstring& text) {
-    const auto pairs = std::count_if(text.begin(), text.end(), [](wchar_t cell) {
-        return static_cast<char32_t>(cell) > 0xFFFF && unicode::isCharacter(static_cast<char32_t>(cell));
-    });
-    text_WCHAR_T.resize(text.size() + static_cast<size_t>(pairs));
-    WCHAR_T* out = text_WCHAR_T.data();
-    for (const wchar_t cell : text) {
-        const auto code = static_cast<char32_t>(cell);
-        out = unicode::putUtf16(out, code <= unicode::LAST_CODE_POINT ? code : unicode::REPLACEMENT);
+    const auto fitsOneUnit = [](wchar_t cell) { return static_cast<char32_t>(cell) <= 0xFFFF; };
+    const auto firstPair = std::find_if_not(text.begin(), text.end(), fitsOneUnit);
+    text_WCHAR_T = std::u16string(text.begin(), firstPair);
+    for (auto cell = firstPair; cell != text.end(); ++cell) {
+        const auto code = static_cast<char32_t>(*cell);
+        WCHAR_T units[2];
+        const WCHAR_T* end =
+            unicode::putUtf16(units, code <= unicode::LAST_CODE_POINT ? code : unicode::REPLACEMENT);
+        text_WCHAR_T.append(units, static_cast<size_t>(end - units));
     }
 }
 
