@@ -9,7 +9,7 @@
 #include "host/AddIn.h"
 
 /// The host's side of the add-in interface: connection, Android interface and memory manager.
-class SimulatedHost final : public HostConnection, public HostAndroidInterface, public IMemoryManager {
+class SimulatedHost : public HostConnection, public HostAndroidInterface, public IMemoryManager {
 public:
     struct Event {
         std::u16string source;
