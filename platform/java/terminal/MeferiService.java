@@ -31,12 +31,23 @@ public final class MeferiService extends Binder {
     private MeferiService(String name, Scanner scanner) {
         this.name = name;
         this.scanner = scanner;
+        attachInterface(null, "com.meferi.sdk." + name);
     }
 
     @Override
     protected boolean onTransact(int code, Parcel data, Parcel reply, int flags) {
-        data.enforceInterface("com.meferi.sdk." + name);
-        reply.writeNoException();
+        data.enforceInterface(getInterfaceDescriptor());
+        try {
+            reply.writeNoException();
+            answer(code, data, reply);
+        } catch (RuntimeException e) {
+            reply.setDataPosition(0);
+            reply.writeException(e);
+        }
+        return true;
+    }
+
+    private void answer(int code, Parcel data, Parcel reply) {
         switch (name + " " + code) {
             case "IScanManager 1" -> reply.writeInt(scanner.isOn() ? 1 : 0);
             case "IScanManager 2" -> scanner.switchTo(data.readInt() != 0);
@@ -46,6 +57,5 @@ public final class MeferiService extends Binder {
             case "IProfileManager 3" -> scanner.setMode(data.readInt());
             default -> throw new IllegalArgumentException("No transaction " + code + " of " + name);
         }
-        return true;
     }
 }
