@@ -18,7 +18,7 @@ public:
     }
 
     void push_back(T value) {
-        std::unique_ptr<_entry>& link = head ? tail->next : head;
+        std::unique_ptr<_entry>& link = tail != nullptr ? tail->next : head;
         link = std::make_unique<_entry>(value);
         tail = link.get();
         ++count;
