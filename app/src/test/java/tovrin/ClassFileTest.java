@@ -37,7 +37,8 @@ public class ClassFileTest extends DriverTest {
             assertNotNull(name + " is not in the class file, or is listed twice", type);
             List<String> supertypes = new ArrayList<>(List.of(type.interfaceNames));
             supertypes.add(type.superClass);
-            assertTrue(name + " is listed before a supertype", supertypes.stream().noneMatch(notYetDefined::containsKey));
+            assertTrue(name + " is listed before a supertype",
+                    supertypes.stream().noneMatch(notYetDefined::containsKey));
         }
         // The AIDL compiler writes this one, and nothing uses it.
         assertEquals(Set.of("Lcom/meferi/sdk/IScanManager$Default;"), notYetDefined.keySet());

@@ -118,7 +118,8 @@ public class KeyTest extends DriverTest {
         terminal.press(KEYCODE_BACK, KEYCODE_HOME, KEYCODE_MENU, KEYCODE_VOLUME_UP);
         for (int repeat = 0; repeat < 2; repeat++) terminal.keyDown(KEYCODE_VOLUME_DOWN, repeat);
         expectKeys("louder", "VOLUME_DOWN");
-        assertEquals(List.of(KEYCODE_BACK, KEYCODE_HOME, KEYCODE_MENU, KEYCODE_VOLUME_DOWN), terminal.keysLeftToAndroid);
+        assertEquals(List.of(KEYCODE_BACK, KEYCODE_HOME, KEYCODE_MENU, KEYCODE_VOLUME_DOWN),
+                terminal.keysLeftToAndroid);
     }
 
     @Test

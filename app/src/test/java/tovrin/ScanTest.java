@@ -173,7 +173,9 @@ public class ScanTest extends DriverTest {
 
     @Test
     public void brandOrManufacturerNamesTheMakerWholeAndInAnyCase() throws Exception {
-        String[][] known = {{"UBX", "qcom"}, {"qcom", "ubx"}, {"qcom", "UROVO"}, {"ubx", "MEFERI"}, {"meferi", "urovo"}};
+        String[][] known = {
+            {"UBX", "qcom"}, {"qcom", "ubx"}, {"qcom", "UROVO"}, {"ubx", "MEFERI"}, {"meferi", "urovo"},
+        };
         for (String[] row : known) {
             terminal.become(row[0], row[1], "any");
             start();
