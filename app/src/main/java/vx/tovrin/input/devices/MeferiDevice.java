@@ -19,9 +19,28 @@ public class MeferiDevice extends GeneralDevice {
 
     private final String[][] keyNames;
     private ScanManager scanManager;
-    // What the first enable found; null while there is nothing to put back.
-    private Boolean lastEnableState;
-    private Integer lastOutputMode;
+
+    private final ScannerSwitch scannerSwitch = new ScannerSwitch() {
+        @Override
+        boolean isOn() throws Exception {
+            return scanManager.getScanEnable();
+        }
+
+        @Override
+        void setOn(boolean on) throws Exception {
+            scanManager.setScanEnable(on);
+        }
+
+        @Override
+        int outputMode() throws Exception {
+            return scanManager.getScanResultOutputMode();
+        }
+
+        @Override
+        void setOutputMode(int mode) throws Exception {
+            scanManager.setScanResultOutputMode(mode);
+        }
+    };
 
     public static MeferiDevice forModel(String model, DeviceListener listener, Context context, Activity activity) {
         switch (model) {
@@ -55,12 +74,7 @@ public class MeferiDevice extends GeneralDevice {
             addNames(scannerActions, meferiScanActionDef, ACTION_CONFIG, "Meferi: scanAction: ");
             addNames(scanExtras, meferiScanExtrasDef, EXTRA_CONFIG, "Meferi: barcodeLabel: ");
 
-            boolean enabled = scanManager.getScanEnable();
-            if (lastEnableState == null) lastEnableState = enabled;
-            scanManager.setScanEnable(true);
-            int mode = scanManager.getScanResultOutputMode();
-            if (lastOutputMode == null) lastOutputMode = mode;
-            scanManager.setScanResultOutputMode(BROADCAST_OUTPUT);
+            scannerSwitch.enable(BROADCAST_OUTPUT);
             return true;
         } catch (Exception | LinkageError e) {
             Logger.e(TAG, "initScanner: ", e);
@@ -74,16 +88,7 @@ public class MeferiDevice extends GeneralDevice {
             Logger.w(TAG, "scanManager is NULL");
             return false;
         }
-        try {
-            if (lastEnableState != null) scanManager.setScanEnable(lastEnableState);
-            if (lastOutputMode != null) scanManager.setScanResultOutputMode(lastOutputMode);
-            lastEnableState = null;
-            lastOutputMode = null;
-            return true;
-        } catch (Exception | LinkageError e) {
-            Logger.e(TAG, "disableScanner", e);
-            return false;
-        }
+        return scannerSwitch.restore(TAG);
     }
 
     @Override

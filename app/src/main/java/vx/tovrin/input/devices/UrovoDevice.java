@@ -18,9 +18,32 @@ public class UrovoDevice extends GeneralDevice {
 
     private final String[][] keyNames;
     private ScanManager scanManager;
-    // What the first enable found; null while there is nothing to put back.
-    private Boolean lastEnableState;
-    private Integer lastOutputMode;
+
+    private final ScannerSwitch scannerSwitch = new ScannerSwitch() {
+        @Override
+        boolean isOn() {
+            return scanManager.getScannerState();
+        }
+
+        @Override
+        void setOn(boolean on) {
+            if (on) {
+                scanManager.openScanner();
+            } else {
+                scanManager.closeScanner();
+            }
+        }
+
+        @Override
+        int outputMode() {
+            return scanManager.getOutputMode();
+        }
+
+        @Override
+        void setOutputMode(int mode) {
+            scanManager.switchOutputMode(mode);
+        }
+    };
 
     /** The first text that occurs anywhere in the model decides. */
     public static UrovoDevice forModel(String model, DeviceListener listener, Context context, Activity activity) {
@@ -62,12 +85,7 @@ public class UrovoDevice extends GeneralDevice {
                 return false;
             }
 
-            boolean open = scanManager.getScannerState();
-            if (lastEnableState == null) lastEnableState = open;
-            scanManager.openScanner();
-            int mode = scanManager.getOutputMode();
-            if (lastOutputMode == null) lastOutputMode = mode;
-            scanManager.switchOutputMode(BROADCAST_OUTPUT);
+            scannerSwitch.enable(BROADCAST_OUTPUT);
             return true;
         } catch (Exception | LinkageError e) {
             Logger.e(TAG, "initScanner: ", e);
@@ -81,17 +99,7 @@ public class UrovoDevice extends GeneralDevice {
             Logger.w(TAG, "scanManager is NULL");
             return false;
         }
-        try {
-            if (Boolean.TRUE.equals(lastEnableState)) scanManager.openScanner();
-            if (Boolean.FALSE.equals(lastEnableState)) scanManager.closeScanner();
-            if (lastOutputMode != null) scanManager.switchOutputMode(lastOutputMode);
-            lastEnableState = null;
-            lastOutputMode = null;
-            return true;
-        } catch (Exception | LinkageError e) {
-            Logger.e(TAG, "disableScanner", e);
-            return false;
-        }
+        return scannerSwitch.restore(TAG);
     }
 
     @Override
