@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include "JavaText.h"
 #include "SimulatedHost.h"
 #include "SystemLog.h"
 
@@ -15,18 +16,6 @@ IComponentBase* component = nullptr;
 template <class Function>
 Function* entry(const char* name) {
     return reinterpret_cast<Function*>(dlsym(driver, name));
-}
-
-jstring toJava(JNIEnv* env, const std::u16string& text) {
-    return env->NewString(reinterpret_cast<const jchar*>(text.data()), static_cast<jsize>(text.size()));
-}
-
-SimulatedHost::Param fromJava(JNIEnv* env, jobject string) {
-    if (string == nullptr) return std::nullopt;
-    auto* text = static_cast<jstring>(string);
-    std::u16string units(env->GetStringLength(text), 0);
-    env->GetStringRegion(text, 0, static_cast<jsize>(units.size()), reinterpret_cast<jchar*>(units.data()));
-    return units;
 }
 
 void passEvent(jobject addIn, jmethodID onEvent, const SimulatedHost::Event& event) {

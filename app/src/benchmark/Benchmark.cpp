@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "JavaText.h"
 #include "SimulatedHost.h"
 #include "bridge/Callbacks.h"
 #include "support/Jvm.h"
@@ -41,7 +42,7 @@ public:
     explicit Scan(size_t length) {
         for (size_t i = 0; i < length; ++i) narrow += static_cast<char>('0' + i % 10);
         wide.assign(narrow.begin(), narrow.end());
-        javaData = jvm::newString(wide);
+        javaData = toJava(env, wide);
     }
 
     void throughTheDriver() const { Java_vx_tovrin_Core_send_external_event(env, nullptr, javaName, javaData); }
@@ -62,7 +63,7 @@ private:
     std::string narrow;
     std::u16string wide;
     JNIEnv* env = jvm::env();
-    jstring javaName = jvm::newString(name);
+    jstring javaName = toJava(env, name);
     jstring javaData = nullptr;
 };
 

@@ -4,7 +4,6 @@
 
 #include "SimulatedHost.h"
 #include "SystemLog.h"
-#include "bridge/Callbacks.h"
 #include "support/Jvm.h"
 
 using namespace std::string_literals;

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "JavaText.h"
+
 namespace {
 
 /// Ends the local references made during its life, and the test if one of its calls threw.
@@ -56,10 +58,6 @@ JavaVM* jvm::vm() { return runtime().vm; }
 JNIEnv* jvm::env() { return runtime().env; }
 jobject jvm::activity() { return runtime().activity; }
 
-jstring jvm::newString(const std::u16string& text) {
-    return env()->NewString(reinterpret_cast<const jchar*>(text.data()), static_cast<jsize>(text.size()));
-}
-
 std::u16string jvm::recorder(const char* method, const std::vector<std::optional<std::u16string>>& arguments) {
     const Frame frame(env());
     frame.expectNoException();
@@ -67,18 +65,15 @@ std::u16string jvm::recorder(const char* method, const std::vector<std::optional
     std::vector<jvalue> values(arguments.size());
     for (size_t i = 0; i < arguments.size(); ++i) {
         signature += "Ljava/lang/String;";
-        values[i].l = arguments[i] ? newString(*arguments[i]) : nullptr;
+        values[i].l = arguments[i] ? toJava(env(), *arguments[i]) : nullptr;
     }
     signature += ")Ljava/lang/String;";
 
     jclass type = env()->FindClass("recording/Recorder");
     jmethodID id = env()->GetStaticMethodID(type, method, signature.c_str());
-    auto* answer = static_cast<jstring>(env()->CallStaticObjectMethodA(type, id, values.data()));
+    jobject answer = env()->CallStaticObjectMethodA(type, id, values.data());
     frame.expectNoException();
-    if (answer == nullptr) return {};
-    std::u16string text(env()->GetStringLength(answer), 0);
-    env()->GetStringRegion(answer, 0, static_cast<jsize>(text.size()), reinterpret_cast<jchar*>(text.data()));
-    return text;
+    return fromJava(env(), answer).value_or(u"");
 }
 
 void jvm::withAlteredCore(const std::u16string& from, const std::u16string& to, const std::function<void()>& work) {
@@ -86,7 +81,8 @@ void jvm::withAlteredCore(const std::u16string& from, const std::u16string& to, 
     jclass loader = env()->FindClass("recording/AlteredCore");
     jmethodID make =
         env()->GetStaticMethodID(loader, "entry", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/Class;");
-    auto* entry = static_cast<jclass>(env()->CallStaticObjectMethod(loader, make, newString(from), newString(to)));
+    auto* entry =
+        static_cast<jclass>(env()->CallStaticObjectMethod(loader, make, toJava(env(), from), toJava(env(), to)));
     frame.expectNoException();
 
     const JNINativeMethod run{const_cast<char*>("run"), const_cast<char*>("(J)V"),

@@ -27,7 +27,4 @@ std::u16string recorder(const char* method, const std::vector<std::optional<std:
 /// While `work` runs, "vx/tovrin/Core" is a class in whose file `from` is replaced by `to`.
 void withAlteredCore(const std::u16string& from, const std::u16string& to, const std::function<void()>& work);
 
-/// A local reference.
-jstring newString(const std::u16string& text);
-
 }  // namespace jvm

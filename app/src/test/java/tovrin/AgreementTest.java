@@ -8,7 +8,6 @@ import static org.robolectric.Shadows.shadowOf;
 import android.app.AlertDialog;
 import android.database.DatabaseUtils;
 import android.database.sqlite.SQLiteDatabase;
-import android.view.ViewGroup;
 import android.widget.TextView;
 import java.util.List;
 import org.junit.Test;
@@ -108,12 +107,6 @@ public class AgreementTest extends DriverTest {
         terminal.refusesWindows = false;
         expectEvents(REFUSED, failed);
         expectAWorkingDriver();
-    }
-
-    /** The heading and the message. */
-    static List<TextView> textViewsOf(AlertDialog dialog) {
-        ViewGroup content = (ViewGroup) dialog.<ViewGroup>findViewById(android.R.id.custom).getChildAt(0);
-        return List.of((TextView) content.getChildAt(0), (TextView) content.getChildAt(1));
     }
 
     private void expectDialogs(String... headings) {

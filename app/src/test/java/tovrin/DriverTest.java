@@ -3,7 +3,10 @@ package tovrin;
 import static org.junit.Assert.assertEquals;
 import static org.junit.Assert.assertTrue;
 
+import android.app.AlertDialog;
 import android.content.Intent;
+import android.view.ViewGroup;
+import android.widget.TextView;
 import java.io.File;
 import java.util.List;
 import java.util.concurrent.CompletableFuture;
@@ -13,7 +16,7 @@ import terminal.OnTerminal;
 
 /** The host's side of the tests. */
 abstract class DriverTest extends OnTerminal {
-    static final String NO_DEVICE = "DriverError: Устройство ввода не инициализировано";
+    static final List<String> MAKERS = List.of("Urovo", "Meferi");
 
     /** Starts the application, and accepts the agreement if it asks. */
     void start() throws Exception {
@@ -72,6 +75,12 @@ abstract class DriverTest extends OnTerminal {
 
     static CompletableFuture<Void> inTheBackground(Runnable work) {
         return CompletableFuture.runAsync(work, task -> new Thread(task).start());
+    }
+
+    /** The heading and the message. */
+    static List<TextView> textViewsOf(AlertDialog dialog) {
+        ViewGroup content = (ViewGroup) dialog.<ViewGroup>findViewById(android.R.id.custom).getChildAt(0);
+        return List.of((TextView) content.getChildAt(0), (TextView) content.getChildAt(1));
     }
 
     static List<String> systemLog(String tag) {

@@ -59,7 +59,7 @@ public class InstallationTest extends DriverTest {
         terminal.scanner.interfaceMissing = true;
         terminal.start();
         assertEquals("Свой \"текст\"; C:\\u0041 @address@\nhttps://example.com/terms",
-                AgreementTest.textViewsOf(terminal.dialogs().get(0)).get(1).getText().toString());
+                textViewsOf(terminal.dialogs().get(0)).get(1).getText().toString());
 
         terminal.tap("Принять");
         connect();

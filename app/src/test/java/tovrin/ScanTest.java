@@ -19,7 +19,7 @@ import org.robolectric.RuntimeEnvironment;
 import terminal.Scanner;
 
 public class ScanTest extends DriverTest {
-    private static final List<String> MAKERS = List.of("Urovo", "Meferi");
+    private static final String NO_DEVICE = "DriverError: Устройство ввода не инициализировано";
     private static final String NO_SCANNER = "1 Ошибки инициализации устройства: \nНе удалось включить сканер\n";
 
     @Test

@@ -18,7 +18,7 @@ public class StressTest extends DriverTest {
     @Test
     public void withTheConnectionLeftAloneEveryScanArrivesOnceAndInOrder() throws Exception {
         List<String> texts = IntStream.range(0, 5000).mapToObj(number -> "код " + number).toList();
-        for (String maker : List.of("Urovo", "Meferi")) {
+        for (String maker : MAKERS) {
             startOn(maker, "any");
             connect("Keyboard", "true");
             CompletableFuture<Void> scanner = inTheBackground(() -> texts.forEach(this::scan));
