@@ -34,7 +34,7 @@ bool DeviceDriver::Init(void* hostConnection) {
     logDebug(TAG, "driver version %s", DRIVER_VERSION);
 
     // Before Core exists: its constructor already calls back.
-    DEVICE_DRIVER = this;
+    publishDriver(this);
     if (JNIEnv* env = jni::currentEnv()) createCore(env);
     return true;
 }

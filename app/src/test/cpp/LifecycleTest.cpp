@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <thread>
 
 #include "support/DriverTest.h"
@@ -90,12 +92,31 @@ TEST_F(Lifecycle, DoneAndTheDestructorSwitchEverythingOffAndMayRaiseEvents) {
     EXPECT_EQ(events.size(), 2U);
 }
 
-TEST_F(Lifecycle, DestroyingAnOlderComponentLeavesTheNewerOneItsEvents) {
-    IComponentBase* older = std::exchange(component, nullptr);
-    start();
-    DestroyObject(&older);
-    jvm::recorder("send", {u"Barcode", u"1"});
-    EXPECT_THAT(events, ElementsAre(Event{u"TOVRIN", u"Barcode", u"1"}));
+TEST_F(Lifecycle, EventsGoToTheLatestInitialisedComponentThatLivesWhateverTheOrderOfDestruction) {
+    // The fixture's own component lives on, but is never initialised.
+    create();
+    std::array<int, 3> order = {0, 1, 2};
+    do {
+        SCOPED_TRACE(testing::PrintToString(order));
+        SimulatedHost hosts[3];
+        IComponentBase* components[3] = {};
+        std::vector<int> receivers;
+        for (const int i : {2, 0, 1, 2}) {
+            hosts[i].onEvent = [&receivers, i](const Event&) { receivers.push_back(i); };
+            GetClassObject(u"TOVRIN", &components[i]);
+            hosts[i].attach(*components[i]);
+        }
+
+        std::vector<int> living = {0, 1, 2};
+        for (const int i : order) {
+            jvm::recorder("send", {u"Barcode", u"1"});
+            EXPECT_THAT(std::exchange(receivers, {}), ElementsAre(living.back()));
+            DestroyObject(&components[i]);
+            living.erase(std::find(living.begin(), living.end(), i));
+        }
+        jvm::recorder("send", {u"Barcode", u"late"});
+        EXPECT_THAT(receivers, IsEmpty());
+    } while (std::next_permutation(order.begin(), order.end()));
 }
 
 TEST_F(Lifecycle, ASecondInitSwitchesTheEarlierCoreOffAndReleasesIt) {

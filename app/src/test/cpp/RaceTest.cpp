@@ -17,6 +17,42 @@ IComponentBase* startComponent(SimulatedHost& host) {
     return component;
 }
 
+/// A main thread that delivers the scans 1, 2, 3 and so on for as long as this lives.
+class Scanning {
+public:
+    ~Scanning() {
+        going = false;
+        mainThread.join();
+    }
+
+private:
+    std::atomic<bool> going{true};
+    std::thread mainThread{[this] {
+        for (long scan = 1; going; ++scan) {
+            deliverEvent("Barcode", std::to_string(scan).c_str());
+            if (scan % 16 == 0) std::this_thread::sleep_for(std::chrono::microseconds(20));
+        }
+    }};
+};
+
+long numberOf(const SimulatedHost::Event& event) {
+    return std::stol(std::string(event.data.begin(), event.data.end()));
+}
+
+/// Starts a component, and destroys it once a scan has reached it.
+void passThrough(const std::function<void(long)>& onScan) {
+    // The host goes with its component, so a late callback would use freed memory.
+    const auto host = std::make_unique<SimulatedHost>();
+    std::atomic<bool> arrived{false};
+    host->onEvent = [&](const SimulatedHost::Event& event) {
+        onScan(numberOf(event));
+        arrived.store(true, std::memory_order_relaxed);
+    };
+    IComponentBase* component = startComponent(*host);
+    while (!arrived.load(std::memory_order_relaxed)) std::this_thread::yield();
+    DestroyObject(&component);
+}
+
 }  // namespace
 
 TEST(Race, TheDestructorWaitsForACallbackThatIsInsideEvenAfterATakeOver) {
@@ -42,28 +78,25 @@ TEST(Race, TheDestructorWaitsForACallbackThatIsInsideEvenAfterATakeOver) {
 }
 
 TEST(Race, ScansDuringCreationAndDestructionArriveAtMostOnceAndInOrder) {
-    std::atomic<bool> scanning{true};
-    std::thread mainThread([&] {
-        for (long scan = 1; scanning; ++scan) {
-            deliverEvent("Barcode", std::to_string(scan).c_str());
-            if (scan % 16 == 0) std::this_thread::sleep_for(std::chrono::microseconds(20));
-        }
-    });
-
     long latest = 0;
+    const Scanning scanning;
     for (int round = 0; round < 500; ++round) {
-        // The host goes with its component, so a late callback would use freed memory.
-        const auto host = std::make_unique<SimulatedHost>();
-        std::atomic<bool> arrived{false};
-        host->onEvent = [&](const SimulatedHost::Event& event) {
-            const long scan = std::stol(std::string(event.data.begin(), event.data.end()));
-            EXPECT_GT(scan, std::exchange(latest, scan));
-            arrived.store(true, std::memory_order_relaxed);
-        };
-        IComponentBase* component = startComponent(*host);
-        while (!arrived.load(std::memory_order_relaxed)) std::this_thread::yield();
-        DestroyObject(&component);
+        passThrough([&](long scan) { EXPECT_GT(scan, std::exchange(latest, scan)); });
     }
-    scanning = false;
-    mainThread.join();
+}
+
+TEST(Race, WhileOtherComponentsComeAndGoAroundALastingOneNoScanIsLost) {
+    long latest = 0;
+    const auto expectTheNext = [&](long scan) { EXPECT_EQ(scan, std::exchange(latest, scan) + 1); };
+    SimulatedHost host;
+    host.onEvent = [&](const SimulatedHost::Event& event) { expectTheNext(numberOf(event)); };
+    IComponentBase* lasting = startComponent(host);
+    {
+        const Scanning scanning;
+        for (int round = 0; round < 500 && !HasFailure(); ++round) passThrough(expectTheNext);
+    }
+    const long last = latest + 1;
+    deliverEvent("Barcode", std::to_string(last).c_str());
+    EXPECT_EQ(latest, last);
+    DestroyObject(&lasting);
 }

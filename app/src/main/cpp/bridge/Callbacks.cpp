@@ -1,6 +1,8 @@
 #include "bridge/Callbacks.h"
 
 #include <chrono>
+#include <list>
+#include <mutex>
 #include <thread>
 
 #include "DeviceDriver.h"
@@ -14,7 +16,7 @@ namespace {
 
 // A count and not a lock, so that a callback never waits: the two threads may be in the host's
 // ExternalEvent together, and either may hold a lock of the host's or of Core's meanwhile.
-// A callback counts itself before it reads DEVICE_DRIVER, and a destructor clears DEVICE_DRIVER
+// A callback counts itself before it reads DEVICE_DRIVER, and a destructor changes DEVICE_DRIVER
 // before it reads the count, so at least one of them sees the other.
 std::atomic<int> runningCallbacks{0};
 
@@ -22,6 +24,10 @@ struct RunningCallback {
     RunningCallback() { ++runningCallbacks; }
     ~RunningCallback() { --runningCallbacks; }
 };
+
+// The initialised components that live, the latest last. Callbacks touch neither the list nor its lock.
+std::list<DeviceDriver*> liveDrivers;
+std::mutex liveDriversLock;
 
 // Desktop JNI headers declare the two texts without const.
 JNINativeMethod nativeMethod(const char* name, const char* signature, void* function) noexcept {
@@ -43,8 +49,19 @@ void deliverEvent(const char* name, const char* data) {
     if (DeviceDriver* driver = DEVICE_DRIVER) driver->raiseEvent(name, data);
 }
 
+void publishDriver(DeviceDriver* driver) {
+    const std::lock_guard lock(liveDriversLock);
+    liveDrivers.remove(driver);
+    liveDrivers.push_back(driver);
+    DEVICE_DRIVER = driver;
+}
+
 void withdrawDriver(DeviceDriver* driver) {
-    DEVICE_DRIVER.compare_exchange_strong(driver, nullptr);
+    {
+        const std::lock_guard lock(liveDriversLock);
+        liveDrivers.remove(driver);
+        DEVICE_DRIVER = liveDrivers.empty() ? nullptr : liveDrivers.back();
+    }
     // Also when a newer component has taken over: a callback may have entered this one before that.
     while (runningCallbacks != 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
 }

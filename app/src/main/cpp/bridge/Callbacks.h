@@ -10,7 +10,7 @@
 
 class DeviceDriver;
 
-/// The component that receives events: the one initialised last, for as long as it lives.
+/// The component that receives events: of those that live, the one initialised last.
 extern std::atomic<DeviceDriver*> DEVICE_DRIVER;
 
 /// The user's answer, as `Core` reported it last.
@@ -21,7 +21,10 @@ extern const std::array<JNINativeMethod, 2> NATIVE_METHODS;
 /// Raises the event through DEVICE_DRIVER, if there is one.
 void deliverEvent(const char* name, const char* data);
 
-/// On return no callback is inside `driver`, and none will enter it.
+/// Makes `driver` the DEVICE_DRIVER.
+void publishDriver(DeviceDriver* driver);
+
+/// On return no callback is inside `driver`, and none will enter it: events go to the latest of the others.
 void withdrawDriver(DeviceDriver* driver);
 
 extern "C" {
