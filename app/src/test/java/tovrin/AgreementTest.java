@@ -8,9 +8,15 @@ import static org.robolectric.Shadows.shadowOf;
 import android.app.AlertDialog;
 import android.database.DatabaseUtils;
 import android.database.sqlite.SQLiteDatabase;
+import android.graphics.Color;
 import android.widget.TextView;
+import java.lang.management.ManagementFactory;
+import java.lang.management.MonitorInfo;
+import java.lang.management.ThreadInfo;
 import java.util.List;
+import java.util.concurrent.CopyOnWriteArrayList;
 import org.junit.Test;
+import org.robolectric.annotation.Config;
 
 public class AgreementTest extends DriverTest {
     private static final String TABLE = "TOVRINAgreementDBTable";
@@ -18,6 +24,10 @@ public class AgreementTest extends DriverTest {
             "Лицензионное соглашение на использование программы TOVRIN для мобильных устройств";
     private static final String REFUSED = "DriverError: Драйвер TOVRIN отключен, так как лицензионное соглашение не "
             + "было принято.\nПримите лицензионное соглашение для возможности использовать драйвер TOVRIN.";
+    private static final String DECLINED = "DriverError: Лицензионное соглашение не было принято. "
+            + "Для работы с драйвером TOVRIN необходимо приянть лицензионное соглащение";
+    private static final String NO_DATABASE = "DriverError: Ошибка инициализации базы данных драйвера TOVRIN";
+    private static final String NO_DIALOG = "DriverError: Ошибка запроса пользовательского соглашения";
 
     @Test
     public void theFirstStartRefusesEveryCallBehindOneDialogThatOnlyItsButtonsClose() throws Exception {
@@ -62,8 +72,7 @@ public class AgreementTest extends DriverTest {
         for (int run = 0; run < 2; run++) {
             terminal.start();
             terminal.tap("Отказаться");
-            expectEvents("DriverError: Лицензионное соглашение не было принято. "
-                    + "Для работы с драйвером TOVRIN необходимо приянть лицензионное соглащение");
+            expectEvents(DECLINED);
             expectDialogs();
             assertFalse(tryToConnect());
             expectEvents(REFUSED);
@@ -76,9 +85,9 @@ public class AgreementTest extends DriverTest {
     @Test
     public void anAnswerThatCannotBeStoredHoldsUntilTheApplicationEnds() throws Exception {
         terminal.start();
-        execute("CREATE TRIGGER full BEFORE UPDATE ON " + TABLE + " BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+        fillTheDisk();
         terminal.tap("Принять");
-        expectEvents("DriverError: Ошибка инициализации базы данных драйвера TOVRIN");
+        expectEvents(NO_DATABASE);
         expectAWorkingDriver();
 
         execute("DELETE FROM " + TABLE);
@@ -91,13 +100,12 @@ public class AgreementTest extends DriverTest {
 
     @Test
     public void aDialogThatCannotBeShownIsReportedAndAskedForAgain() throws Exception {
-        String failed = "DriverError: Ошибка запроса пользовательского соглашения";
         terminal.start();
         terminal.refusesWindows = true;
         terminal.tap("Отказаться");
         terminal.takeEvents();
         assertFalse(tryToConnect());
-        expectEvents(REFUSED, failed);
+        expectEvents(REFUSED, NO_DIALOG);
 
         terminal.refusesWindows = false;
         assertFalse(tryToConnect());
@@ -105,8 +113,51 @@ public class AgreementTest extends DriverTest {
         terminal.refusesWindows = true;
         terminal.tap("Принять");
         terminal.refusesWindows = false;
-        expectEvents(REFUSED, failed);
+        expectEvents(REFUSED, NO_DIALOG);
         expectAWorkingDriver();
+    }
+
+    @Test
+    @Config(qualifiers = "night")
+    public void bothDialogsCanBeReadWhateverTheHostsTheme() throws Exception {
+        // The last one is no theme: it stands for one that sets a white text colour for every view.
+        int[] themes = {android.R.style.Theme_Material, android.R.style.Theme_Holo, android.R.style.Widget_Holo_Button};
+        terminal.start();
+        for (int theme : themes) {
+            terminal.tap("Отказаться");
+            terminal.onMainThread(() -> terminal.activity.getTheme().applyStyle(theme, true));
+            terminal.host.init();
+            expectAReadableDialog();
+        }
+        terminal.tap("Принять");
+        expectAReadableDialog();
+    }
+
+    private void expectAReadableDialog() {
+        AlertDialog dialog = terminal.dialogs().get(0);
+        int background = dialog.getContext().obtainStyledAttributes(new int[] {android.R.attr.colorBackground})
+                .getColor(0, Color.BLACK);
+        for (TextView text : textViewsOf(dialog)) {
+            assertEquals(Color.BLACK, text.getCurrentTextColor());
+            expectContrast("text", 7, text.getCurrentTextColor(), background);
+            expectContrast("link", 4.5, text.getLinkTextColors().getDefaultColor(), background);
+        }
+        expectContrast("button", 3, dialog.getButton(AlertDialog.BUTTON_POSITIVE).getCurrentTextColor(), background);
+    }
+
+    private static void expectContrast(String what, double least, int dark, int light) {
+        double contrast = (luminance(light) + 0.05) / (luminance(dark) + 0.05);
+        assertTrue(String.format("%s %x on %x: %.1f", what, dark, light, contrast), contrast >= least);
+    }
+
+    private static double luminance(int colour) {
+        return 0.2126 * linear(Color.red(colour)) + 0.7152 * linear(Color.green(colour))
+                + 0.0722 * linear(Color.blue(colour));
+    }
+
+    private static double linear(int channel) {
+        double value = channel / 255.0;
+        return value <= 0.04045 ? value / 12.92 : Math.pow((value + 0.055) / 1.055, 2.4);
     }
 
     private void expectDialogs(String... headings) {
@@ -126,6 +177,10 @@ public class AgreementTest extends DriverTest {
             return DatabaseUtils.stringForQuery(
                     database, "SELECT group_concat(value) FROM " + TABLE + " WHERE name = 'agreement'", null);
         }
+    }
+
+    private void fillTheDisk() {
+        execute("CREATE TRIGGER full BEFORE UPDATE ON " + TABLE + " BEGIN SELECT RAISE(FAIL, 'disk full'); END");
     }
 
     private void execute(String statement) {

@@ -6,6 +6,7 @@ import android.content.Context;
 import android.graphics.Color;
 import android.graphics.Typeface;
 import android.util.TypedValue;
+import android.view.ContextThemeWrapper;
 import android.view.Gravity;
 import android.view.ViewGroup.LayoutParams;
 import android.widget.LinearLayout;
@@ -14,6 +15,10 @@ import vx.tovrin.Logger;
 
 /** A dialog of a heading and a message, which is on screen at most once. */
 public abstract class MessageDialog {
+    private static final int LIGHT_THEME = android.R.style.Theme_Material_Light;
+    /** The theme's own is too pale on Android 5. */
+    private static final int LINK_COLOR = 0xFF0D47A1;
+
     final Context context;
     private final Activity activity;
     private final String tag;
@@ -22,7 +27,7 @@ public abstract class MessageDialog {
     MessageDialog(String tag, Activity activity, Context context) {
         this.tag = tag;
         this.activity = activity;
-        this.context = context;
+        this.context = withLightTheme(context);
     }
 
     /** The listener runs on the main thread when the dialog could not be built or shown. */
@@ -60,11 +65,21 @@ public abstract class MessageDialog {
         return content;
     }
 
+    /** The text is black, whatever the host's theme is. */
+    private static Context withLightTheme(Context host) {
+        Context light = new ContextThemeWrapper(host, LIGHT_THEME);
+        // The wrapper starts from the host's theme, whose own colours would show through ours.
+        light.getTheme().setTo(host.getResources().newTheme());
+        light.getTheme().applyStyle(LIGHT_THEME, true);
+        return light;
+    }
+
     private TextView addTextView(LinearLayout content, int size, int style, int verticalPadding) {
         TextView view = new TextView(context);
         view.setTextSize(TypedValue.COMPLEX_UNIT_SP, size);
         view.setTypeface(null, style);
         view.setTextColor(Color.BLACK);
+        view.setLinkTextColor(LINK_COLOR);
         view.setGravity(Gravity.START);
         view.setPadding(10, verticalPadding, 10, verticalPadding);
         content.addView(view, LayoutParams.MATCH_PARENT, LayoutParams.WRAP_CONTENT);
