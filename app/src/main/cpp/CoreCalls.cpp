@@ -1,23 +1,25 @@
+#include <algorithm>
+#include <string_view>
+
 #include "DeviceDriver.h"
 
 namespace {
 
-ErrorCode failureOf(CoreMethod method) {
-    for (const CoreMethodRow& row : CORE_METHODS) {
-        if (row.method == method) return row.failure;
-    }
-    return NO_ERROR;
+const CoreMethodRow& rowOf(CoreMethod method) {
+    return *std::find_if(std::begin(CORE_METHODS), std::end(CORE_METHODS),
+                         [&](const CoreMethodRow& row) { return row.method == method; });
 }
 
 }  // namespace
 
 ErrorCode DeviceDriver::callCore(CoreMethod method) {
-    const ErrorCode failure = failureOf(method);
+    const CoreMethodRow& row = rowOf(method);
     JNIEnv* env = jni::currentEnv();
-    if (env == nullptr) return failure;
-    if (failure != NO_ERROR) return jni::callBoolean(env, core.get(), coreMethod(method)) ? NO_ERROR : failure;
-    jni::callVoid(env, core.get(), coreMethod(method));
-    return NO_ERROR;
+    if (env == nullptr) return row.failure;
+    const bool succeeded = std::string_view(row.signature) == "()Z"
+                               ? jni::callBoolean(env, core.get(), coreMethod(method))
+                               : jni::callVoid(env, core.get(), coreMethod(method));
+    return succeeded ? NO_ERROR : row.failure;
 }
 
 void DeviceDriver::callCore(CoreMethod method, int32_t number) {

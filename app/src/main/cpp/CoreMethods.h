@@ -32,7 +32,7 @@ struct CoreMethodRow {
     CoreMethod method;
     const char* name;
     const char* signature;
-    /// For a boolean method: the error that false stands for.
+    /// The error that an exception stands for, and false from a boolean method.
     ErrorCode failure = NO_ERROR;
     const char* nameInLog = name;
 };
@@ -52,7 +52,7 @@ inline constexpr CoreMethodRow CORE_METHODS[] = {
     {CoreMethod::disableBase64, "disableBase64", "()V"},
     {CoreMethod::setCustomIntentAction, "setCustomIntentAction", "(Ljava/lang/String;)V"},
     {CoreMethod::setCustomExtrasFlag, "setCustomExtrasFlag", "(Ljava/lang/String;)V"},
-    {CoreMethod::enableKeyHandler, "enableKeyHandler", "()V"},
+    {CoreMethod::enableKeyHandler, "enableKeyHandler", "()V", KEYBOARD_ENABLE_ERROR},
     {CoreMethod::disableKeyHandler, "disableKeyHandler", "()V"},
     {CoreMethod::addCustomKey, "addCustomKey", "(ILjava/lang/String;)V"},
     {CoreMethod::clearCustomKey, "clearCustomKey", "()V"},

@@ -81,6 +81,24 @@ TEST_F(Equipment, ADeviceThatRefusesOrThrowsFailsTheConnectionButTheRestIsApplie
     }
 }
 
+TEST_F(Equipment, AKeyCatcherThatThrowsFailsEachMethodThatStartsItButTheRestIsApplied) {
+    const std::u16string noKeys = u"Не удалось включить отслеживание нажатия аппаратных клавиш";
+    const std::u16string report = u"Ошибки инициализации устройства: \n" + noKeys + u"\n";
+    const std::u16string document = parameters({{u"Keyboard", u"true"}});
+    makeCore(u"enableKeyHandler", u"throws");
+
+    EXPECT_FALSE(connect(document));
+    EXPECT_EQ(coreCalls(),
+              u"enableScanner disableBase64 enableKeyHandler disableLoggerWriter setLoggerWriterLevel(4)");
+    EXPECT_EQ(lastError(), Error(1, report));
+
+    EXPECT_FALSE(call(u"DoAdditionalAction", {u"EnableKeyboard"}));
+    EXPECT_EQ(lastError(), Error(9, noKeys));
+
+    EXPECT_FALSE(call(u"EquipmentTest", {SCANNER, document}));
+    EXPECT_EQ(out[2], report);
+}
+
 TEST_F(Equipment, TheTestReportsAndAlwaysResets) {
     const struct {
         std::u16string document;

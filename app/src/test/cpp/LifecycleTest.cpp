@@ -119,6 +119,24 @@ TEST_F(Lifecycle, EventsGoToTheLatestInitialisedComponentThatLivesWhateverTheOrd
     } while (std::next_permutation(order.begin(), order.end()));
 }
 
+TEST_F(Lifecycle, AnExceptionFromCoreLeavesOneLineWithItsDescription) {
+    for (const std::string method :
+         {"Core", "getLoggerWriterDir", "enableScanner", "enableKeyHandler", "setLoggerWriterLevel"}) {
+        create();
+        jvm::recorder("reset");
+        makeCore(std::u16string(method.begin(), method.end()).c_str(), u"throws");
+        host.attach(*component);
+        connect(parameters({{u"Keyboard", u"true"}}));
+        EXPECT_THAT(system_log::take(),
+                    Contains("E/TOVRIN: Call threw java.lang.IllegalStateException: " + method).Times(1));
+    }
+
+    // Asking for the description throws in its turn.
+    makeCore(u"enableScanner", u"stammers");
+    EXPECT_FALSE(call(u"DoAdditionalAction", {u"EnableScanner"}));
+    EXPECT_THAT(system_log::take(), Contains(HasSubstr("Call threw")).Times(1));
+}
+
 TEST_F(Lifecycle, ASecondInitSwitchesTheEarlierCoreOffAndReleasesIt) {
     host.attach(*component);
     EXPECT_EQ(coreCalls(),

@@ -1,7 +1,10 @@
 #include "bridge/Jni.h"
 
+#include <android/log.h>
+
 #include <algorithm>
 
+#include "Log.h"
 #include "text/StrUtils.h"
 #include "text/Unicode.h"
 
@@ -32,11 +35,24 @@ bool threw(JNIEnv* env) {
     return true;
 }
 
+bool callThrew(JNIEnv* env) {
+    const Local error(env->ExceptionOccurred(), {env});
+    if (!threw(env)) return false;
+    // Not through callGetter: an exception that cannot describe itself would bring us here without end.
+    jmethodID toString = methodOf(env, error.get(), "toString", "()Ljava/lang/String;");
+    const Local description =
+        own(env, toString != nullptr ? env->CallObjectMethod(error.get(), toString) : nullptr);
+    __android_log_print(ANDROID_LOG_ERROR, TAG, "Call threw %s", toUtf8(env, description.get()).c_str());
+    return true;
+}
+
 void GlobalDeleter::operator()(jobject reference) const {
     if (JNIEnv* env = currentEnv()) env->DeleteGlobalRef(reference);
 }
 
 Local own(JNIEnv* env, jobject answer) { return {threw(env) ? nullptr : answer, {env}}; }
+
+Local ownResult(JNIEnv* env, jobject answer) { return {callThrew(env) ? nullptr : answer, {env}}; }
 
 LocalClass asClass(Local object) { return {static_cast<jclass>(object.release()), object.get_deleter()}; }
 
@@ -112,7 +128,7 @@ std::string toUtf8(JNIEnv* env, jobject string) {
 bool callBoolean(JNIEnv* env, jobject object, jmethodID method) {
     if (object == nullptr || method == nullptr) return false;
     const jboolean answer = env->CallBooleanMethod(object, method);
-    return !threw(env) && answer != JNI_FALSE;
+    return !callThrew(env) && answer != JNI_FALSE;
 }
 
 Local callGetter(JNIEnv* env, jobject object, const char* name, const char* signature) {

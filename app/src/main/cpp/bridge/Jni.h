@@ -19,6 +19,8 @@ JNIEnv* currentEnv();
 
 /// Clears a pending exception and answers whether there was one.
 bool threw(JNIEnv* env);
+/// The same after a call into Java, whose exception leaves its description in the system log.
+bool callThrew(JNIEnv* env);
 
 struct LocalDeleter {
     JNIEnv* env;
@@ -35,6 +37,8 @@ using Global = std::unique_ptr<_jobject, GlobalDeleter>;
 
 /// Takes over the answer of a JNI function; null if it threw.
 Local own(JNIEnv* env, jobject answer);
+/// The same for the answer of a call into Java.
+Local ownResult(JNIEnv* env, jobject answer);
 LocalClass asClass(Local object);
 Global keep(JNIEnv* env, jobject object);
 
@@ -57,25 +61,26 @@ std::string toUtf8(JNIEnv* env, jobject string);
 
 template <class... Args>
 Local newObject(JNIEnv* env, jclass type, jmethodID constructor, Args... args) {
-    return own(env, constructor != nullptr ? env->NewObject(type, constructor, args...) : nullptr);
+    return ownResult(env, constructor != nullptr ? env->NewObject(type, constructor, args...) : nullptr);
 }
 
 template <class... Args>
 Local callStaticObject(JNIEnv* env, jclass type, jmethodID method, Args... args) {
-    return own(env, method != nullptr ? env->CallStaticObjectMethod(type, method, args...) : nullptr);
+    return ownResult(env, method != nullptr ? env->CallStaticObjectMethod(type, method, args...) : nullptr);
 }
 
 template <class... Args>
 Local callObject(JNIEnv* env, jobject object, jmethodID method, Args... args) {
     const bool callable = object != nullptr && method != nullptr;
-    return own(env, callable ? env->CallObjectMethod(object, method, args...) : nullptr);
+    return ownResult(env, callable ? env->CallObjectMethod(object, method, args...) : nullptr);
 }
 
+/// Answers whether the method ran to its end.
 template <class... Args>
-void callVoid(JNIEnv* env, jobject object, jmethodID method, Args... args) {
-    if (object == nullptr || method == nullptr) return;
+bool callVoid(JNIEnv* env, jobject object, jmethodID method, Args... args) {
+    if (object == nullptr || method == nullptr) return false;
     env->CallVoidMethod(object, method, args...);
-    threw(env);
+    return !callThrew(env);
 }
 
 bool callBoolean(JNIEnv* env, jobject object, jmethodID method);

@@ -10,10 +10,12 @@ import static android.view.KeyEvent.KEYCODE_STAR;
 import static android.view.KeyEvent.KEYCODE_VOLUME_DOWN;
 import static android.view.KeyEvent.KEYCODE_VOLUME_UP;
 import static org.junit.Assert.assertEquals;
+import static org.junit.Assert.assertFalse;
 import static org.junit.Assert.assertTrue;
 
 import android.view.View;
 import android.view.ViewGroup;
+import android.widget.TextView;
 import java.util.Arrays;
 import java.util.HashMap;
 import java.util.List;
@@ -168,7 +170,6 @@ public class KeyTest extends DriverTest {
     @Test
     public void switchingFasterThanTheMainThreadFollowsLeavesOneCatcherOrNone() throws Exception {
         start();
-        ViewGroup content = terminal.activity.findViewById(android.R.id.content);
         for (String switches : List.of("Enable Disable Enable", "Enable Enable", "Enable Enable Disable")) {
             CompletableFuture<Void> busy = new CompletableFuture<>();
             terminal.activity.runOnUiThread(busy::join);
@@ -181,8 +182,44 @@ public class KeyTest extends DriverTest {
             terminal.press(KEYCODE_1);
             int catchers = switches.endsWith("Enable") ? 1 : 0;
             assertEquals(switches, catchers, terminal.takeEvents().size());
-            assertEquals(switches, 1 + catchers, content.getChildCount());
+            assertEquals(switches, 1 + catchers, content().getChildCount());
         }
+    }
+
+    @Test
+    public void theCatcherIsOnePixelCallsUpNoKeyboardAndDoesNotOutlastATest() throws Exception {
+        start();
+        connectWithKeys("");
+        terminal.settle();
+        TextView catcher = (TextView) content().findFocus();
+        assertEquals(List.of(1, 1), List.of(catcher.getWidth(), catcher.getHeight()));
+        assertFalse(catcher.onCheckIsTextEditor());
+
+        assertTrue(succeeds("EquipmentTest", "BarcodeScanner", parameters("Keyboard", "true")));
+        terminal.press(KEYCODE_1);
+        expectKeys();
+        assertEquals(1, content().getChildCount());
+    }
+
+    @Test
+    public void aCatcherThatCannotStartFailsTheConnectionButNotTheScanningOrTheNextTry() throws Exception {
+        start();
+        ViewGroup content = content();
+        terminal.onMainThread(() -> content.setId(View.NO_ID));
+        assertFalse(tryToConnect("Keyboard", "true"));
+        assertEquals("1 Ошибки инициализации устройства: \n"
+                + "Не удалось включить отслеживание нажатия аппаратных клавиш\n", lastError());
+        scan("1");
+        expectEvents("Barcode: 1");
+
+        terminal.onMainThread(() -> content.setId(android.R.id.content));
+        connectWithKeys("");
+        terminal.press(KEYCODE_1);
+        expectKeys("1");
+    }
+
+    private ViewGroup content() {
+        return terminal.activity.findViewById(android.R.id.content);
     }
 
     private void connectWithKeys(String items) {

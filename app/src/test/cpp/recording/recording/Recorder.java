@@ -17,6 +17,14 @@ public final class Recorder {
         void update_agreement_status(boolean accepted);
     }
 
+    @SuppressWarnings("serial")
+    private static final class Indescribable extends RuntimeException {
+        @Override
+        public String toString() {
+            throw new Indescribable();
+        }
+    }
+
     private static final List<String> calls = new ArrayList<>();
     private static final Map<String, String> manners = new HashMap<>();
     private static final List<WeakReference<Callbacks>> cores = new ArrayList<>();
@@ -35,6 +43,7 @@ public final class Recorder {
                 : Arrays.stream(arguments).map(String::valueOf).collect(Collectors.joining(",", "(", ")"))));
         String manner = manners.getOrDefault(method, "");
         if (manner.equals("throws")) throw new IllegalStateException(method);
+        if (manner.equals("stammers")) throw new Indescribable();
         if (manner.equals("complains")) newest.send_external_event("DriverError", method);
         return !manner.equals("refuses");
     }
@@ -55,7 +64,7 @@ public final class Recorder {
         return all;
     }
 
-    /** From now on the method "refuses", "throws" or "complains". */
+    /** From now on the method "refuses", "throws", "stammers" or "complains". */
     public static String make(String method, String manner) {
         return manners.put(method, manner);
     }
