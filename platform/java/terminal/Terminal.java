@@ -42,6 +42,8 @@ public final class Terminal {
     public final List<Integer> keysLeftToAndroid = new CopyOnWriteArrayList<>();
     public volatile boolean refusesWindows;
     public volatile String unlinkableClass;
+    /** Runs inside the host's ExternalEvent, on the thread that raised the event. */
+    public volatile Runnable duringEvent = () -> {};
 
     private final BlockingQueue<String> events = new LinkedBlockingQueue<>();
     private ActivityController<? extends Activity> controller;
@@ -83,7 +85,10 @@ public final class Terminal {
         Path hostLibrary = Files.copy(Path.of(System.getProperty("terminal.hostLibrary")), folder.resolve("host.so"));
         Path driverLibrary = Files.copy(library, folder.resolve(library.getFileName()));
         host = (Host) process.loadClass("com.e1c.mobile.AddIn").getConstructor().newInstance();
-        host.load(hostLibrary.toString(), driverLibrary.toString(), events::add);
+        host.load(hostLibrary.toString(), driverLibrary.toString(), event -> {
+            duringEvent.run();
+            events.add(event);
+        });
         return host.init();
     }
 

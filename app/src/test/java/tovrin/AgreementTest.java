@@ -117,6 +117,36 @@ public class AgreementTest extends DriverTest {
         expectAWorkingDriver();
     }
 
+    // The host may keep an event waiting until a call of its own, which needs the same lock, has returned.
+    @Test
+    public void theMainThreadHoldsNoLockOfTheDriversWhileItRaisesAnEvent() throws Exception {
+        List<String> held = new CopyOnWriteArrayList<>();
+        terminal.duringEvent = () -> {
+            long[] thread = {Thread.currentThread().getId()};
+            ThreadInfo state = ManagementFactory.getThreadMXBean().getThreadInfo(thread, true, false)[0];
+            for (MonitorInfo lock : state.getLockedMonitors()) {
+                if (lock.getClassName().startsWith("vx.")) held.add(lock.getLockedStackFrame().getMethodName());
+            }
+        };
+        terminal.start();
+        fillTheDisk();
+        terminal.tap("Отказаться");
+        expectEvents(NO_DATABASE, DECLINED);
+
+        terminal.refusesWindows = true;
+        terminal.onMainThread(this::tryToConnect);
+        terminal.refusesWindows = false;
+        tryToConnect();
+        expectEvents(REFUSED, NO_DIALOG, REFUSED);
+
+        terminal.refusesWindows = true;
+        terminal.tap("Принять");
+        terminal.refusesWindows = false;
+        expectEvents(NO_DATABASE, NO_DIALOG);
+        expectAWorkingDriver();
+        assertEquals(List.of(), held);
+    }
+
     @Test
     @Config(qualifiers = "night")
     public void bothDialogsCanBeReadWhateverTheHostsTheme() throws Exception {

@@ -19,7 +19,8 @@ import vx.tovrin.input.listeners.DeviceListener;
  * The one object that the native component drives, by the names and signatures in CoreMethods.h.
  *
  * <p>The host's thread sends requests to the device while the main thread may replace it, so both hold
- * this object's lock. Scans and keys do not take it.
+ * this object's lock. Scans and keys do not take it. The main thread raises no event while it holds it: the
+ * host may keep an event waiting until a request of its own has returned.
  */
 public class Core implements DeviceListener, AgreementListener {
     public static final String driverName = "TOVRIN";
@@ -190,7 +191,7 @@ public class Core implements DeviceListener, AgreementListener {
         return requireDevice() ? inputDevice.getExtrasFlags() : "NULL";
     }
 
-    public synchronized void showAgreementDialog() {
+    public void showAgreementDialog() {
         Logger.d(TAG, "showAgreementDialog: ");
         try {
             if (agreementDialog == null) makeDialogs();
@@ -202,23 +203,27 @@ public class Core implements DeviceListener, AgreementListener {
     }
 
     @Override
-    public synchronized void acceptAgreement() {
+    public void acceptAgreement() {
         Logger.d(TAG, "acceptAgreement");
         storeAgreement(AgreementDBHelper.AGREEMENT_ACCEPTED_VAL);
-        // The gate opens here, but the host's first request waits for the lock and so finds the device.
-        reportAgreement(true);
+        synchronized (this) {
+            // The gate opens here, but the host's first request waits for the lock and so finds the device.
+            reportAgreement(true);
+            inputDeviceLocked = false;
+            initDevice();
+        }
         restartAppDialog.showDialog();
-        inputDeviceLocked = false;
-        initDevice();
     }
 
     @Override
-    public synchronized void rejectAgreement() {
+    public void rejectAgreement() {
         Logger.d(TAG, "rejectAgreement");
         storeAgreement(AgreementDBHelper.AGREEMENT_REJECTED_VAL);
-        reportAgreement(false);
-        inputDeviceLocked = true;
-        releaseDevice();
+        synchronized (this) {
+            reportAgreement(false);
+            inputDeviceLocked = true;
+            releaseDevice();
+        }
         raiseError(agreementNotAcceptedException);
     }
 
