@@ -7,6 +7,11 @@ import terminal.Terminal;
 public class ScanManager {
     private final Scanner scanner = Terminal.current().scanner;
 
+    public ScanManager() {
+        // The class stays loaded when the service behind it goes away.
+        if (scanner.interfaceMissing) throw new IllegalStateException("No scanner service");
+    }
+
     public boolean getScannerState() {
         return scanner.isOn();
     }

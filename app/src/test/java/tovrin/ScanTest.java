@@ -113,6 +113,20 @@ public class ScanTest extends DriverTest {
     }
 
     @Test
+    public void theFirstStateComesBackAlsoAfterASecondEnableThatFoundNoService() throws Exception {
+        for (String maker : MAKERS) {
+            startOn(maker, "any");
+            connect();
+            terminal.scanner.interfaceMissing = true;
+            assertFalse(tryToConnect());
+            assertEquals(NO_SCANNER, lastError());
+            disconnect();
+            assertFalse(maker, terminal.scanner.on);
+            assertEquals(maker, Scanner.TYPING, terminal.scanner.mode);
+        }
+    }
+
+    @Test
     public void aMeferiTerminalIsHeardUnderTheNamesThatItIsSetTo() throws Exception {
         startOn("Meferi", "ME61");
         terminal.scanner.configuredAction = "own.ACTION";
@@ -188,7 +202,8 @@ public class ScanTest extends DriverTest {
         start();
         assertFalse(tryToConnect("Keyboard", "true"));
         assertEquals(NO_SCANNER, lastError());
-        expectEvents(NO_DEVICE, NO_DEVICE);
+        act("EnableKeyboard");
+        expectEvents(NO_DEVICE, NO_DEVICE, NO_DEVICE);
         terminal.press(520);
         broadcast(new Intent(Scanner.Kind.UROVO.action).putExtra("barcode_string", "1"));
         expectEvents();

@@ -73,18 +73,20 @@ public class UrovoDevice extends GeneralDevice {
 
     @Override
     protected boolean initScanner() {
-        scanManager = newScanManager();
+        ScanManager manager = newScanManager();
         try {
-            Logger.d(TAG, "scanManager: " + (scanManager != null));
+            Logger.d(TAG, "scanManager: " + (manager != null));
             scannerActions.add(urovoScanActionDef);
             Logger.d(TAG, "Urovo: scanAction: " + urovoScanActionDef);
             scanExtras.add(urovoScanExtrasDef);
             Logger.d(TAG, "Urovo: barcodeLabel: " + urovoScanExtrasDef);
-            if (scanManager == null) {
+            if (manager == null) {
+                // The manager of an earlier enable stays: it has the scanner to put back.
                 Logger.w(TAG, "initScanner: scanManager is NULL");
                 return false;
             }
 
+            scanManager = manager;
             scannerSwitch.enable(BROADCAST_OUTPUT);
             return true;
         } catch (Exception | LinkageError e) {
