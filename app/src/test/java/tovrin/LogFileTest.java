@@ -1,21 +1,27 @@
 package tovrin;
 
+import static android.Manifest.permission.WRITE_EXTERNAL_STORAGE;
 import static org.junit.Assert.assertEquals;
 import static org.junit.Assert.assertFalse;
 import static org.junit.Assert.assertTrue;
 import static org.robolectric.Shadows.shadowOf;
 
-import android.Manifest;
+import android.app.AppOpsManager;
+import android.app.Application;
 import android.os.Build;
 import android.os.Environment;
 import java.io.File;
 import java.io.IOException;
 import java.nio.file.Files;
+import java.time.LocalDate;
 import java.util.Arrays;
 import java.util.List;
 import java.util.concurrent.CompletableFuture;
+import java.util.stream.Stream;
 import org.junit.Test;
 import org.robolectric.RuntimeEnvironment;
+import org.robolectric.annotation.Config;
+import org.robolectric.shadows.ShadowEnvironment;
 
 public class LogFileTest extends DriverTest {
     private static final String OPENING = "TOVRINLogger\t=== New Log Writer Session: TIME ===\n";
@@ -41,10 +47,42 @@ public class LogFileTest extends DriverTest {
         String closed = records();
         call("e", "T", "after the end");
         assertEquals(closed, records());
+    }
 
-        shadowOf(RuntimeEnvironment.getApplication()).grantPermissions(Manifest.permission.WRITE_EXTERNAL_STORAGE);
+    @Test
+    public void theFileIsNamedByDayMonthAndYear() throws Exception {
         start();
-        assertEquals(new File(Environment.getExternalStorageDirectory(), "logs/TOVRIN"), folder());
+        LocalDate before = LocalDate.now();
+        connect("Logger", "true");
+        List<String> names = Stream.of(before, LocalDate.now())
+                .map(day -> String.format("TOVRIN_%1$td%1$tm%1$tY.log", day)).toList();
+        String name = folder().list()[0];
+        assertTrue(name, names.contains(name));
+    }
+
+    @Test
+    @Config(sdk = 34)
+    public void underScopedStorageTheSharedRootTakesThePermissionAndAccessToThatRoot() throws Exception {
+        String[][] rows = {
+            {"permission", "own"}, {"permission legacy", "shared"}, {"permission manager", "shared"},
+            {"legacy manager", "own"},
+        };
+        Application application = RuntimeEnvironment.getApplication();
+        ShadowEnvironment.addExternalDir("primary");
+        for (String[] row : rows) {
+            shadowOf(application).denyPermissions(WRITE_EXTERNAL_STORAGE);
+            if (row[0].contains("permission")) shadowOf(application).grantPermissions(WRITE_EXTERNAL_STORAGE);
+            ShadowEnvironment.setIsExternalStorageLegacy(row[0].contains("legacy"));
+            shadowOf(application.getSystemService(AppOpsManager.class)).setMode(
+                    AppOpsManager.OPSTR_MANAGE_EXTERNAL_STORAGE, application.getApplicationInfo().uid,
+                    application.getPackageName(),
+                    row[0].contains("manager") ? AppOpsManager.MODE_ALLOWED : AppOpsManager.MODE_DEFAULT);
+
+            start();
+            File base = row[1].equals("shared")
+                    ? Environment.getExternalStorageDirectory() : application.getExternalFilesDir(null);
+            assertEquals(row[0], new File(base, "logs/TOVRIN"), folder());
+        }
     }
 
     @Test

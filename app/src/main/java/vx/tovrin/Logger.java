@@ -1,6 +1,7 @@
 package vx.tovrin;
 
 import android.Manifest;
+import android.annotation.TargetApi;
 import android.content.Context;
 import android.content.pm.PackageManager;
 import android.os.Build;
@@ -149,9 +150,17 @@ public final class Logger {
     }
 
     private static File logFolder(Context context, String folderName) {
-        boolean shared = Build.VERSION.SDK_INT < Build.VERSION_CODES.Q || hasStoragePermission(context);
+        boolean shared = Build.VERSION.SDK_INT < Build.VERSION_CODES.Q
+                || (hasStoragePermission(context) && canUseSharedRoot());
         File base = shared ? Environment.getExternalStorageDirectory() : context.getExternalFilesDir(null);
         return base == null ? null : new File(base, logsDir + "/" + folderName);
+    }
+
+    // Scoped storage refuses a new folder in the shared root, with the permission too.
+    @TargetApi(Build.VERSION_CODES.R)
+    private static boolean canUseSharedRoot() {
+        return Environment.isExternalStorageLegacy()
+                || (Build.VERSION.SDK_INT >= Build.VERSION_CODES.R && Environment.isExternalStorageManager());
     }
 
     private static String pathOf(File file) {
