@@ -42,6 +42,12 @@ protected:
         return content.str();
     }
 
+    static std::set<std::string> namesIn(const fs::path& folder) {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+        return names;
+    }
+
     /// A file cannot grow beyond four bytes while `work` runs.
     template <class Work>
     static auto onAFullDisk(Work work) {
@@ -67,11 +73,17 @@ TEST_F(Loader, OnlyFilesThatBeginWithTheDriversNameMakeWayForTheNewOne) {
     std::ofstream(classFile) << std::string(2 * classes_dex_len, '.');
 
     EXPECT_EQ(load(), "D/TOVRIN: Load dex fail " + classFile);
-    std::set<std::string> left;
-    for (const auto& entry : fs::directory_iterator(files / "dex")) left.insert(entry.path().filename());
-    EXPECT_THAT(left, ElementsAre(".TOVRIN", "TOVRIN-" + pid + ".dex", "TOVRIN-folder", "notes.txt", "tovrin",
-                                  "x-TOVRIN.dex"));
+    EXPECT_THAT(namesIn(files / "dex"), ElementsAre(".TOVRIN", "TOVRIN-" + pid + ".dex", "TOVRIN-folder",
+                                                    "notes.txt", "tovrin", "x-TOVRIN.dex"));
     EXPECT_TRUE(contentOf(classFile) == std::string(classes_dex, classes_dex + classes_dex_len));
+}
+
+TEST_F(Loader, WhatAndroidCompiledForEarlierProcessesGoesByTheSameRule) {
+    const fs::path compiled = files / "dex/oat/arm64";
+    fs::create_directories(compiled);
+    for (const char* name : {"TOVRIN-0.odex", "TOVRIN-0.vdex", "x-TOVRIN.odex"}) std::ofstream(compiled / name);
+    load();
+    EXPECT_THAT(namesIn(compiled), ElementsAre("x-TOVRIN.odex"));
 }
 
 TEST_F(Loader, AClassFileThatCannotBeWrittenWholeIsNotLoaded) {

@@ -74,6 +74,9 @@ bool writeClassFile(JNIEnv* env, const unsigned char* dex, size_t len, Path& dex
     mkdir(folder, 0777);
     // This takes a file of our own name too, so the one below is always new and gets its mode.
     removeEarlierFiles(folder);
+    // Android 8 and 9 ignore the output path and compile into this folder.
+    Path compiled;
+    if (formatPath(compiled, "%s/oat/arm64", folder)) removeEarlierFiles(compiled);
 
     logDebug(TAG, "Dexing %s to %s", dexPath, outputPath);
     const int api = jni::staticIntField(env, "android/os/Build$VERSION", "SDK_INT");
