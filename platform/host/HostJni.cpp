@@ -18,6 +18,16 @@ Function* entry(const char* name) {
     return reinterpret_cast<Function*>(dlsym(driver, name));
 }
 
+void create(IComponentBase*& slot) {
+    const WCHAR_T* name = entry<decltype(GetClassNames)>("GetClassNames")();
+    entry<decltype(GetClassObject)>("GetClassObject")(name, &slot);
+}
+
+void destroy(IComponentBase*& slot) {
+    if (slot != nullptr) slot->Done();
+    entry<decltype(DestroyObject)>("DestroyObject")(&slot);
+}
+
 void passEvent(jobject addIn, jmethodID onEvent, const SimulatedHost::Event& event) {
     JNIEnv* env = nullptr;
     runtime->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
@@ -52,16 +62,18 @@ JNIEXPORT void Java_com_e1c_mobile_AddIn_open(JNIEnv* env, jobject self, jstring
 }
 
 JNIEXPORT jboolean Java_com_e1c_mobile_AddIn_init(JNIEnv*, jobject) {
-    if (component == nullptr) {
-        const WCHAR_T* name = entry<decltype(GetClassNames)>("GetClassNames")();
-        entry<decltype(GetClassObject)>("GetClassObject")(name, &component);
-    }
+    if (component == nullptr) create(component);
     return host.attach(*component);
 }
 
-JNIEXPORT void Java_com_e1c_mobile_AddIn_destroy(JNIEnv*, jobject) {
-    if (component != nullptr) component->Done();
-    entry<decltype(DestroyObject)>("DestroyObject")(&component);
+JNIEXPORT void Java_com_e1c_mobile_AddIn_destroy(JNIEnv*, jobject) { destroy(component); }
+
+JNIEXPORT void Java_com_e1c_mobile_AddIn_openAndCloseSettings(JNIEnv*, jobject) {
+    IComponentBase* passing = nullptr;
+    create(passing);
+    host.attach(*passing);
+    host.call(*passing, passing->FindMethod(u"GetDescription"));
+    destroy(passing);
 }
 
 JNIEXPORT jstring Java_com_e1c_mobile_AddIn_call(JNIEnv* env, jobject, jstring method, jobjectArray texts) {

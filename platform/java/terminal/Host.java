@@ -13,6 +13,9 @@ public interface Host {
     /** Done, then DestroyObject. */
     void destroy();
 
+    /** As a settings form does: creates a second component, asks for its description and destroys it. */
+    void openAndCloseSettings();
+
     /** The result as a text. Outputs replace their parameters; null is a parameter left undefined. */
     String call(String method, String... params);
 

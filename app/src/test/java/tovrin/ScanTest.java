@@ -11,6 +11,7 @@ import android.app.Activity;
 import android.content.Context;
 import android.content.Intent;
 import android.os.Build;
+import android.view.KeyEvent;
 import java.util.ArrayList;
 import java.util.Base64;
 import java.util.List;
@@ -86,6 +87,18 @@ public class ScanTest extends DriverTest {
             assertFalse(terminal.scanner.on);
             assertEquals(Scanner.TYPING, terminal.scanner.mode);
             assertEquals(List.of(), receiverFlags());
+        }
+    }
+
+    @Test
+    public void aPassingComponentLeavesTheConnectedOneItsScansAndKeys() throws Exception {
+        for (String maker : MAKERS) {
+            startOn(maker, "any");
+            connect("Keyboard", "true");
+            terminal.host.openAndCloseSettings();
+            scan("1");
+            terminal.press(KeyEvent.KEYCODE_2);
+            expectEvents("Barcode: 1", "KeyPress: 2");
         }
     }
 

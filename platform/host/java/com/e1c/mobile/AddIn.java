@@ -24,6 +24,9 @@ public final class AddIn implements Host {
     public native void destroy();
 
     @Override
+    public native void openAndCloseSettings();
+
+    @Override
     public native String call(String method, String... params);
 
     @Override
